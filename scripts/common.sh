@@ -39,10 +39,10 @@ require() {
   for package in "${missing[@]}"; do provided "$package" || apt_get install "$package"; done
 }
 
-# build FOLDER [CMAKE OPTION]...
+# build FOLDER TARGET [CMAKE OPTION]...
 build() {
-  cmake -S . -B "$@" --log-level=WARNING
-  cmake --build "$1" --parallel "$JOBS"
+  cmake -S . -B "$1" "${@:3}" --log-level=WARNING
+  cmake --build "$1" --target "$2" --parallel "$JOBS"
 }
 
 run_tests() {
