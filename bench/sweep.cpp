@@ -1,5 +1,5 @@
 // Sends every finite 32-bit exponent x through both score routines, and counts the probabilities
-// that differ in any bit. It takes about six minutes.
+// that differ in any bit. It takes about ten minutes.
 #include <bit>
 #include <cinttypes>
 #include <cmath>
