@@ -12,14 +12,18 @@ namespace vorkane {
 // Adds a term that has not been rounded on its own.
 inline void add(float& sum, long double term) { sum = single(term + sum); }
 
+inline void add_with_square(float& values, float& squares, long double value) {
+  add(values, value);
+  add(squares, value * value);
+}
+
 struct Sums {
   float values = 0;
   float squares = 0;
 };
 
 inline void add(Sums& sums, long double value) {
-  add(sums.values, value);
-  add(sums.squares, value * value);
+  add_with_square(sums.values, sums.squares, value);
 }
 
 inline float average(float sum, int count) { return single(ext(sum) / count); }
@@ -48,8 +52,7 @@ inline float mean_square(const Moments& moments) {
 // Adds a subject's value to the two sums in a column of STAT or ASTAT.
 template <typename StatTable>
 void add_to_column(StatTable& table, int column, float value) {
-  add(table(stat::mean, column), value);
-  add(table(stat::variance, column), ext(value) * value);
+  add_with_square(table(stat::mean, column), table(stat::variance, column), value);
 }
 
 // Replaces those sums by the moments, and returns them.

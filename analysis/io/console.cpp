@@ -77,7 +77,8 @@ void pause_run(std::string_view text) {
   const std::optional<Line> reply = next_line(standard_input, {"READ", CONSOLE_NAME, __LINE__});
   if (!reply) return;
 
-  const std::string command(without_trailing(reply->text.substr(0, LONGEST_PAUSE_REPLY), " \t"));
+  const std::string command(
+      without_trailing(reply->text.substr(0, LONGEST_PAUSE_REPLY), BLANK_OR_TAB));
   if (command.size() < 2) return;
   // The operator sees for themselves how their command went.
   [[maybe_unused]] const int outcome = std::system(command.c_str());

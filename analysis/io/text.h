@@ -6,9 +6,12 @@
 
 namespace vorkane {
 
-inline bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
+inline constexpr std::string_view BLANK_OR_TAB = " \t";
+inline constexpr std::string_view DIGITS = "0123456789";
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool is_one_of(char c, std::string_view characters) {
+  return characters.find(c) != std::string_view::npos;
+}
 
 inline char upper_case(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -14,7 +14,6 @@ namespace vorkane {
 namespace {
 
 constexpr std::size_t LONGEST_REAL = 100;
-constexpr std::string_view DIGITS = "0123456789";
 
 // Far beyond what decimals and a scale factor can cancel, and far below overflow.
 constexpr std::int64_t HUGE_NUMBER = std::int64_t{1} << 40;
@@ -30,15 +29,15 @@ constexpr std::int64_t HUGE_NUMBER = std::int64_t{1} << 40;
            in_quotes(trimmed(field.text)) + " " + complaint);
 }
 
-bool is_exponent_letter(char c) { return upper_case(c) == 'E' || upper_case(c) == 'D'; }
+bool is_exponent_letter(char c) { return is_one_of(c, "EeDd"); }
 
 // The field's characters with each blank dropped or turned into a zero. Leading blanks are always
 // dropped: as zeros they would add nothing, but would stand in the way of a sign.
 std::string significant_characters(const Field& field) {
   std::string number;
   char previous = ' ';
-  for (const char c : without_leading(field.text, " \t")) {
-    if (!is_blank_or_tab(c)) {
+  for (const char c : without_leading(field.text, BLANK_OR_TAB)) {
+    if (!is_one_of(c, BLANK_OR_TAB)) {
       number += c;
     } else if (field.blanks_are_zeros && !is_exponent_letter(previous)) {
       number += '0';
@@ -51,7 +50,7 @@ std::string significant_characters(const Field& field) {
 // Each `take` removes what it recognises from the front of `rest`.
 
 bool take_character(std::string_view& rest, char wanted) {
-  if (rest.empty() || upper_case(rest.front()) != wanted) return false;
+  if (!rest.starts_with(wanted)) return false;
   rest.remove_prefix(1);
   return true;
 }
@@ -152,7 +151,7 @@ void store_hexadecimal(const Field& field, std::span<char> target) {
   std::size_t digits_left = field.text.size();
   for (const char c : field.text) {
     unsigned digit = 0;
-    if (!is_blank_or_tab(c) && std::from_chars(&c, &c + 1, digit, 16).ec != std::errc{}) {
+    if (!is_one_of(c, BLANK_OR_TAB) && std::from_chars(&c, &c + 1, digit, 16).ec != std::errc{}) {
       reject(field, Code::not_hexadecimal, "is not a hexadecimal number");
     }
     const std::size_t bytes_to_the_right = --digits_left / 2;

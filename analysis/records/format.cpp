@@ -23,7 +23,7 @@ struct Scanner {
 
 // The next character outside a literal, in upper case; NUL at the end of the text.
 char peek(Scanner& scanner) {
-  scanner.rest = without_leading(scanner.rest, " \t");
+  scanner.rest = without_leading(scanner.rest, BLANK_OR_TAB);
   return scanner.rest.empty() ? '\0' : upper_case(scanner.rest.front());
 }
 
@@ -40,13 +40,13 @@ bool accept(Scanner& scanner, char wanted) {
 }
 
 bool next_is_one_of(Scanner& scanner, std::string_view characters) {
-  return characters.find(peek(scanner)) != std::string_view::npos;
+  return is_one_of(peek(scanner), characters);
 }
 
 std::optional<int> optional_number(Scanner& scanner) {
-  if (!is_digit(peek(scanner))) return std::nullopt;
+  if (!next_is_one_of(scanner, DIGITS)) return std::nullopt;
   std::int64_t value = 0;
-  while (is_digit(peek(scanner))) {
+  while (next_is_one_of(scanner, DIGITS)) {
     value = value * 10 + (take(scanner) - '0');
     if (value > std::numeric_limits<int>::max()) {
       throw Fault{Code::number_too_large, "a number is above 2147483647"};
@@ -222,7 +222,7 @@ Format compile_format(std::string_view text) {
     }
     for (bool ended = false; !ended; ++count) {
       accept(scanner, ',');
-      column = text.size() - without_leading(scanner.rest, " \t").size() + 1;
+      column = text.size() - without_leading(scanner.rest, BLANK_OR_TAB).size() + 1;
       FormatItem& item = format.items.at(count);
       item = next_item(scanner);
       item.column = column;
