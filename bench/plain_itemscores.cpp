@@ -1,4 +1,4 @@
-// Takes the place of analysis/itemscores.cpp in vorkane_plain, the yardstick for its speed.
+// Takes the place of analysis/fast_itemscores.cpp in vorkane_plain, the yardstick for its speed.
 #include "analysis/itemscore.h"
 
 namespace vorkane {
