@@ -50,13 +50,18 @@ std::string covariances_with_earlier_parameters(const Matrix& COV, int k) {
   return list;
 }
 
+// A pivot of 0 leaves its own column finite, but every later column divides by it. So only the last
+// of the m columns may have one.
+bool is_sound_column(const Matrix& U, int k, int m) {
+  const bool finite = std::ranges::all_of(first(k, U, k), [](float u) { return std::isfinite(u); });
+  return finite && (U(k, k) > 0 || k == m);
+}
+
 // Column k of the factor depends only on the parameters up to k, so the first column that is not
-// finite shows where the matrix goes wrong.
+// sound shows where the matrix goes wrong.
 void check_correlations(const Sampling& sampling, int m, int item, const std::string& file) {
   for (int k = 1; k <= m; ++k) {
-    if (std::ranges::all_of(first(k, sampling.CORR, k), [](float u) { return std::isfinite(u); })) {
-      continue;
-    }
+    if (is_sound_column(sampling.CORR, k, m)) continue;
     refuse_input(file, item_name(item) + ": the correlation matrix must be positive definite," +
                            " but is not with V(" + parameter_name(k) +
                            ") = " + shown(sampling.COV(k, k)) +

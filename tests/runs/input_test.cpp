@@ -61,6 +61,10 @@ TEST_F(Input, BadInputIsNamedAndAnEarlierReportSurvives) {
        in_focal,
        "item 2: the correlation matrix must be positive definite, but is not with V(b2) = 0.025, "
        "Cov(a,b2) = 0.002, Cov(b1,b2) = 0.03"},
+      {{{"focal.txt", "  0.9000 -1.0000  0.8000  0.0100  0.0200  0.0250  0.0010  0.0020  0.0030",
+         "1,0,1,.0004,.0004,.0009,.0004,.0001,.0001"}},  // a and b1 are correlated exactly 1.
+       in_focal,
+       "but is not with V(b1) = 0.0004, Cov(a,b1) = 0.0004\r\n"},
       {{{"control.txt", "11\n", "01\n"},
         {"control.txt", "(9F8.4)", "(Z8,8F8.4)"},
         {"focal.txt", "  1.2000", "7FC00000"},
