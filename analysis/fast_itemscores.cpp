@@ -83,7 +83,9 @@ VECTORISED void score_block(int m, const ItemValues& c, const ItemValues& p,
   const double aD = double{p(SLOPE)} * DSCALE;
   std::array<double, BLOCK> exponentials;
   std::array<Doubt, BLOCK> doubts{};
-  std::ranges::fill(scores, c(1));
+  // This must stay an index loop. Clang from 15 on omits the constructor of the span's iterator
+  // when a function with target_clones uses it, as std::ranges::fill would, and the link fails.
+  for (std::size_t s = 0; s < count; ++s) scores[s] = c(1);
 
   // Two short loops keep more of the processor busy than one long one.
   for (int k = 2; k <= m; ++k) {
